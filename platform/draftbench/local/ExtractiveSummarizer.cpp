@@ -798,6 +798,67 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
+    // "The trustees are asked to approve recommendations 1 to 4": the numbered items a kept sentence names
+    // come with it, the latest of each number before it.
+    std::vector<std::size_t> itemNumber(sentences.size(), 0);
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        std::size_t at = sentences[i].begin;
+        while (listItem[i] && at > 0 && text[at - 1] == u' ') --at;
+        if (!listItem[i] || at == 0 || (text[at - 1] != u'.' && text[at - 1] != u')')) continue;
+        std::size_t from = --at;
+        while (from > 0 && u_isdigit(text[from - 1]) != 0) --from;
+        constexpr std::size_t kMostDigits = 2;
+        if (from == at || at - from > kMostDigits) continue;
+        for (std::size_t k = from; k < at; ++k) itemNumber[i] = itemNumber[i] * 10 + static_cast<std::size_t>(text[k] - u'0');
+    }
+    const auto namedItems = [&](std::u16string_view body) -> std::pair<std::size_t, std::size_t> {
+        static constexpr std::array<std::u16string_view, 6> kItemNouns = {u"recommendations ", u"items ", u"points ",
+                                                                          u"proposals ", u"actions ", u"steps "};
+        const std::u16string lower = foldedWord(body);
+        const auto number = [&](std::size_t& at) {
+            std::size_t value = 0, digits = 0;
+            for (; at < lower.size() && u_isdigit(lower[at]) != 0 && digits < 2; ++at, ++digits) {
+                value = value * 10 + static_cast<std::size_t>(lower[at] - u'0');
+            }
+            return digits == 0 ? 0 : value;
+        };
+        for (const std::u16string_view noun : kItemNouns) {
+            const std::size_t found = lower.find(noun);
+            if (found == std::u16string::npos) continue;
+            std::size_t at = found + noun.size();
+            const std::size_t first = number(at);
+            for (const std::u16string_view link : {u" to ", u"-", u"\u2013", u" and "}) {
+                if (first == 0 || std::u16string_view(lower).substr(at, link.size()) != link) continue;
+                at += link.size();
+                if (const std::size_t last = number(at); last > first) return {first, last};
+            }
+        }
+        return {0, 0};
+    };
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (!chosen[i]) continue;
+        const auto [first, last] = namedItems(bodies[i]);
+        std::vector<bool> found(last + 1, false);
+        for (std::size_t j = i; j-- > 0 && first > 0;) {
+            if (itemNumber[j] < first || itemNumber[j] > last || found[itemNumber[j]]) continue;
+            found[itemNumber[j]] = true;
+            chosen[j] = added[j] = true;
+        }
+    }
+
+    // A list item told comes with the line that led into its list ("the committee proposes:"), which says
+    // whose the items are.
+    std::vector<std::optional<std::size_t>> leadIn(sentences.size());
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+        if (!listItem[i]) continue;
+        if (listItem[i - 1]) leadIn[i] = leadIn[i - 1];
+        else if (bodies[i - 1].ends_with(u':')) leadIn[i] = i - 1;
+    }
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (chosen[i] && leadIn[i] && !chosen[*leadIn[i]]) chosen[*leadIn[i]] = added[*leadIn[i]] = true;
+    }
+    const auto ledInto = [&](std::size_t item, std::size_t line) { return leadIn[item] == line; };
+
     // The summary tells the text in its own order, so each sentence follows
     // what it builds on.
     std::vector<std::size_t> order;
@@ -827,8 +888,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             rephraser::local::restyledOnItsOwn(
             rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic)));
         // A line that introduced what followed it, or a line without a full
-        // stop, ends as a sentence: the summary runs its sentences together.
-        if (concise.ends_with(u':')) concise.back() = u'.';
+        // stop, ends as a sentence: the summary runs its sentences together. One that leads into a line
+        // the summary tells next ("the owners propose:") keeps its colon; without that line it says nothing.
+        const bool leadsIn = concise.ends_with(u':');
+        if (leadsIn && std::ranges::none_of(order, [&](std::size_t item) { return ledInto(item, index); })) continue;
         // "Saturday 27 April, 11am to 3pm." under "Spring open day" says nothing without its heading. Its
         // first clause is a few words: a longer one has a verb the verb test may not know ("moves").
         constexpr std::size_t kMostFragmentWords = 5;
@@ -857,7 +920,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             if (const auto told = toldOfThem(action)) concise = greeted + u" is asked to " + *told + u".";
         }
         // Whatever it ended with ("10%", "(Josh)", "9am"), the next sentence must not run on from it.
-        if (!concise.empty() && std::u16string_view(u".!?\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
+        if (!concise.empty() && std::u16string_view(u".!?:\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
             concise.push_back(u'.');
         }
         if (!concise.empty()) {
@@ -988,6 +1051,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     constexpr std::size_t kLabelLetters = 30;
     for (std::size_t k = 0; k < told.size(); ++k) {
         if (!kept[k]) continue;
+        // A lead-in ("the owners propose:") goes with the line it led into.
+        if (told[k].ends_with(u':') && !(k + 1 < told.size() && kept[k + 1] && ledInto(toldIndex[k + 1], toldIndex[k]))) continue;
         const std::optional<std::size_t> heading = headingOf[toldIndex[k]];
         if (heading && heading != lastHeading) {
             lastHeading = heading;

@@ -154,14 +154,27 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
         const bool ordinal = tail.size() > 2 && u_isdigit(tail[tail.size() - 3]) != 0 &&
                              (ending == u"st" || ending == u"nd" || ending == u"rd" || ending == u"th");
         const bool afterNumber = tail.size() < out.size() && !tail.empty() && (u_isdigit(tail.back()) != 0 || ordinal);
-        if ((lower == u"may" || lower == u"march") && (afterNumber || timeFollows)) {
+        // "Children under 16 may only use ...": after a plain number, "may" before a verb or an adverb is the
+        // modal; the month ends the date or goes on to its time, place or year.
+        static constexpr std::u16string_view kAfterADate[] = {u"at", u"to", u"and", u"or", u"from", u"until", u"till",
+                                                              u"by", u"in", u"for", u"is", u"was", u"will", u"works",
+                                                              u"then", u"onwards", u"instead", u"please", u"pls"};
+        const bool modal = lower == u"may" && !ordinal && !following.empty() &&
+                           std::ranges::find(kAfterADate, following) == std::end(kAfterADate);
+        if ((lower == u"may" || lower == u"march") && (afterNumber || timeFollows) && !(modal && !timeFollows)) {
             out += lower == u"may" ? u"May" : u"March";
         } else if (day != std::end(kDays) &&
             (timeFollows || dayTime || dayBefore || std::ranges::find(kWhen, previous) != std::end(kWhen))) {
             out += day->day;
         } else if (lower == u"its" && next > end &&
-                   (std::ranges::find(kNoPossession, following) != std::end(kNoPossession) || timeFollows || state)) {
+                   (std::ranges::find(kNoPossession, following) != std::end(kNoPossession) || timeFollows || state ||
+                    (next < sentence.size() && u_charType(sentence[next]) == U_CURRENCY_SYMBOL))) {
             out += word == u"Its" ? u"It is" : u"it is";
+        } else if (lower == u"were" && opensSentence && following.size() > 3 && following.ends_with(u"ing") &&
+                   (sentence.find_first_of(u".!?", end) == std::u16string_view::npos ||
+                    sentence[sentence.find_first_of(u".!?", end)] != u'?')) {
+            // Chat's "Were leaving Friday" opens on its subject: a question would put one after "were".
+            out += word == u"Were" ? u"We are" : u"we are";
         } else {
             out += word;
         }

@@ -142,21 +142,30 @@ std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& s
         u"bringing", u"coming", u"going", u"doing", u"getting", u"planning", u"having", u"taking", u"joining",
         u"looking", u"working", u"leaving", u"arriving", u"staying", u"trying", u"making", u"sending", u"running",
         u"using", u"free", u"welcome", u"right", u"sure", u"invited", u"done", u"ready", u"able", u"not", u"still",
-        u"already", u"busy", u"available", u"away", u"back", u"late", u"interested", u"happy", u"okay", u"ok"};
+        u"already", u"busy", u"available", u"away", u"back", u"late", u"interested", u"happy", u"okay", u"ok", u"in"};
     // Of those, the ones that also stand before a noun ("your free time", "your right to work", "your welcome
     // pack"): "you're" only where no noun follows them.
     static constexpr std::u16string_view kAlsoBeforeNouns[] = {u"right", u"welcome", u"free", u"busy", u"available",
                                                                u"back", u"late", u"happy", u"ready", u"away", u"still",
-                                                               u"done", u"invited", u"interested", u"able"};
+                                                               u"done", u"invited", u"interested", u"able", u"in"};
     static constexpr std::u16string_view kNoNounAfter[] = {
         u"to", u"about", u"for", u"with", u"in", u"at", u"on", u"that", u"now", u"too", u"so", u"and", u"but",
         u"if", u"when", u"then", u"this", u"tomorrow", u"today", u"tonight", u"of", u"from", u"enough", u"yet",
         u"again", u"here", u"there", u"by", u"until", u"all", u"as", u"or", u"yourself", u"soon"};
+    // "you're" opens a clause: it follows a sentence's start, a mark, a joining word or a word that takes a
+    // clause ("hope your coming"). After a verb or a preposition "your" is the reader's ("reduce your running",
+    // "increased your running", "for your leaving do").
+    static constexpr std::u16string_view kBeforeAClause[] = {
+        u"if", u"when", u"and", u"but", u"so", u"because", u"cos", u"coz", u"that", u"as", u"since", u"while",
+        u"unless", u"whether", u"until", u"once", u"now", u"then", u"or", u"think", u"hope", u"know", u"guess",
+        u"assume", u"sure", u"glad", u"happy", u"pleased", u"hear", u"heard", u"see", u"seems", u"say", u"said",
+        u"hoping", u"thinking", u"assuming", u"bet", u"where", u"why", u"how", u"what", u"like"};
     const Words words(sentence, segmenter);
     // "you're right to worry" but "your right to work": after "right", "to" alone says nothing.
     const auto youAreBeforeIt = [&](std::size_t s) {
         const std::u16string& next = words.text[s + 1];
         if (!contains(kAfterYouAre, next)) return false;
+        if (s > 0 && words.isWord(s - 1) && !contains(kBeforeAClause, words.text[s - 1])) return false;
         // "Your working hours will be ...", "your joining instructions", "your leaving do is on Friday": the
         // "-ing" word names a kind of thing.
         static constexpr std::u16string_view kVerbsAfterNoun[] = {u"will", u"is", u"are", u"was", u"were", u"has", u"have"};

@@ -327,6 +327,15 @@ std::u16string_view withoutOneConnective(std::u16string_view sentence) {
         while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
         return sentence.substr(at);
     }
+    // "What this means in practice is that we would be grateful if ...": the frame points at the sentence
+    // before; what follows it says the same on its own.
+    static constexpr std::u16string_view kRestatingFrames[] = {
+        u"what this means in practice is that ", u"what this means for you is that ", u"what this means is that ",
+        u"in practice, this means that ", u"in practice this means that ", u"in practice, that means that "};
+    const std::u16string opening = folded(sentence.substr(0, std::min<std::size_t>(sentence.size(), 40)));
+    for (const std::u16string_view frame : kRestatingFrames) {
+        if (opening.starts_with(frame) && sentence.size() > frame.size()) return sentence.substr(frame.size());
+    }
     // "Just to let you know the scaffolding goes up on Monday" announces its news: the news is the point.
     // Only before a clause: "To let you know about the party" would leave no sentence.
     static constexpr std::u16string_view kAnnouncements[] = {u"just to let you know", u"to let you know",

@@ -129,6 +129,11 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"hasnt", "has not"}, {"cant", "cannot"}, {"couldnt", "could not"}, {"wouldnt", "would not"},
     {"shouldnt", "should not"}, {"dosnt", "does not"}, {"theres", "there is"}, {"im", "I am"}, {"ive", "I have"}, {"youre", "you are"}, {"theyre", "they are"},
     {"whats", "what is"}, {"wont", "will not"},
+    // "ill book for everyone": before a verb it is "I'll"; the adjective follows "was", "fell" or "felt".
+    {"ill book", "I will book"}, {"ill send", "I will send"}, {"ill let", "I will let"}, {"ill call", "I will call"},
+    {"ill check", "I will check"}, {"ill bring", "I will bring"}, {"ill ask", "I will ask"}, {"ill get", "I will get"},
+    {"ill sort", "I will sort"}, {"ill pay", "I will pay"}, {"ill text", "I will text"}, {"ill be", "I will be"},
+    {"ill do", "I will do"}, {"ill pick", "I will pick"}, {"ill try", "I will try"}, {"ill make", "I will make"},
 };
 
 constexpr PhraseRule kTidyRules[] = {

@@ -324,6 +324,25 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Best wishes,\nNatalie",
          {"decided to move our dental cover", "from 5 percent to 6 percent", "Everyone is asked to log in"},
          {"I am writing", "this is the part", "pleased", "is asked to will", "anything is unclear"}},
+        // A list's lead-in keeps its colon before the items it leads into.
+        {"Garden club survey, spring\n\nWe asked members what they want from the club and 84 replied. Most want more "
+         "practical sessions and fewer talks.\n\nBased on the replies, the committee proposes:\n1. Moving "
+         "the monthly meeting to Saturday mornings from 4 May.\n2. Holding a second plant sale on 14 September.\n3. "
+         "Running four pruning workshops over the summer, at £5 a place.\n\nMembers will vote on these at the meeting "
+         "on 20 April.",
+         {"the committee proposes: Moving the monthly meeting"}, {"proposes."}},
+        // The numbered items a kept sentence names come with it.
+        {"Library volunteers review\n\nVolunteer numbers rose from 19 to 41 this year, mostly through posters in the "
+         "health centre. The rota is still kept on paper behind the desk, which has led to gaps and double bookings on "
+         "busy days. The self-service machine broke down on 11 occasions, creating queues at the desk.\n\n"
+         "Recommendations\n1. Move the rota to a free online scheduling tool by the end of August.\n2. Name a shift "
+         "lead for each day as the first point of contact.\n3. Ask the council to replace the self-service machine, at "
+         "a cost of about £4,000.\n\nThe trustees are asked to approve recommendations 1 to 3 at the meeting on 15 July.",
+         {"Move the rota", "Name a shift lead", "replace the self-service machine", "approve recommendations 1 to 3"}, {}},
+        // "What this means in practice is that" points at the sentence before; the request stands without it.
+        {"Hi all,\n\nThe office move takes place over the weekend of 12 and 13 July. What this means in practice is "
+         "that everyone must clear their desks by 5pm on Friday 11 July. IT will pack the computers.\n\nThanks,\nPriya",
+         {"12 and 13 July", "clear their desks by 5pm on Friday 11 July"}, {"What this means"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -450,6 +469,13 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"The important thing: Rosie asked", "£40"},
          {"xx", "Dani"},
          3, 45},
+        // Chat's missing apostrophes are mended, not repeated.
+        {"hey!! so update on the lakes weekend. were leaving sat 3rd at 9 from mine so bring snacks. the cabin is "
+         "booked, its £300 for 2 nights so £75 each, can u send me ur share by friday? sam wants to do kayaking on "
+         "sunday, its £25, let me know if ur in and ill book for all of us. cant wait xx Ella",
+         {"We are leaving", "It is £300", "if you are in and I will book"},
+         {"Were leaving", "its £", "your in", " ill book"},
+         5, 70},
         {"Hi Irena, the carpet fitter can't do Monday any more because his daughter is ill. He has offered "
          "Wednesday afternoon instead. Could you tell me by Friday if Wednesday suits you?",
          {"by Friday"},

@@ -1330,6 +1330,12 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"you're degree", "you are degree", "if your coming"}, 1.2, {"your degree certificate", "if you are coming"}},
         {RewriteType::friendly, "Let me know if ur bringing someone.", {"ur bringing", "your bringing"}, 1.3,
          {"you're bringing"}},
+        // After a verb "your" is the reader's, whatever word follows it.
+        {RewriteType::professional, "hey tom, you increased your running too fast, so pls reduce your running for now.",
+         {"you are running", "you're running"}, 1.3, {"increased your running", "reduce your running"}},
+        // Beside a number "may" is the month only where no verb follows it.
+        {RewriteType::professional, "hey all, children under 16 may only swim with an adult. the sale ends on 4 may at 5pm.",
+         {"16 May"}, 1.3, {"16 may only swim", "4 May at 5pm"}},
         // ...but not before a noun the word describes.
         {RewriteType::professional,
          "Please confirm your right to work and bring your free parking pass. Your welcome pack is attached. Tell "
