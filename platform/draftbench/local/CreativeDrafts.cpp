@@ -83,7 +83,7 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "the", "start", "end", "i", "want", "it", "clean", "verses", "verse", "stanzas",
                                     "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch",
                                     "embarrassing", "cringey", "cringe", "rude", "mushy", "awkward", "top", "ending", "starting", "finishing",
-                                    "then", "heartwarming"});
+                                    "then", "heartwarming", "ends", "starts", "finishes"});
     });
 }
 
@@ -303,6 +303,10 @@ std::string factSentence(const std::string& fact, const std::string& subject, co
     // "first in the family to go to university": a rank is the person's.
     if (isRank(fact)) return asSentence(name + (past ? " was the " : name == "She" || name == "He" ? "'s the " : " is the ") + fact);
     if (opensWithVerb(fact)) return asSentence(name + " " + fact);
+    // "have 3 kids" of a couple: the plain verb agrees with "they".
+    if (name == "They" && isOneOf(first, {"have", "love", "live", "like", "share", "enjoy", "own", "keep", "are", "were", "spend",
+                                          "go", "run", "make", "never", "always"}))
+        return asSentence(name + " " + fact);
     return asSentence(fact);
 }
 
@@ -1259,7 +1263,9 @@ std::string toastDraft(const Writer& w) {
             said.push_back(asSentence((names.size() >= 2 ? andList(names) : names.front() + " and " + other) + fact.substr(4)));
             continue;
         }
-        said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
+        // "my parents ... have 3 kids": with no name, the ones celebrated are still who the note is about.
+        const std::string subject = first.empty() ? pronounOf(premise.head) : said.empty() || pronoun == "they" ? first : pronoun;
+        said.push_back(factSentence(fact, subject, andList(names)));
     }
     // "her love of crime novels" recalled to the room: "Ruth's love of crime novels".
     for (std::string thing : premise.recalled) {

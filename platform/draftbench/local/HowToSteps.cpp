@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/HowToSteps.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -52,14 +53,14 @@ const Task kTasks[] = {
       "When you have finished, tap the red button to leave the call."},
      "If nobody can hear you, check that the microphone symbol is not crossed out, and that the volume is turned up."},
     {{{"video"}, {"call", "calls", "calling", "chat"}, {"whatsapp"}},
-     {"Make sure the tablet is connected to Wi-Fi and charged.",
+     {"Make sure the phone is connected to Wi-Fi and charged.",
       "Open WhatsApp: the green icon with a white telephone.",
       "Tap \"Chats\", then tap the name of the person you want to call.",
       "Tap the video camera symbol at the top right of the screen.",
-      "Hold the tablet in front of you and wait for the other person to answer: you will see each other on the screen.",
+      "Hold the phone in front of you and wait for the other person to answer: you will see each other on the screen.",
       "When you have finished, tap the red button to end the call."},
      "If the other person can't see or hear you, check that WhatsApp is allowed to use the camera and the microphone in "
-     "the tablet's settings."},
+     "the phone's settings."},
     // An iPad calls with its own FaceTime app, with no app to choose.
     {{{"video"}, {"call", "calls", "calling", "chat"}, {"ipad", "ipads", "facetime"}},
      {"Make sure the iPad is connected to Wi-Fi and charged.",
@@ -463,6 +464,36 @@ const Task kTasks[] = {
      "Grey liquid on top just means it is hungry: pour it off and feed it."},
 };
 
+// The device the task names ("from his Android phone", "on her tablet"); empty when it names none.
+std::string_view namedDevice(const std::vector<Word>& words) {
+    for (const Word& word : words) {
+        if (word.lower == "phone" || word.lower == "android" || word.lower == "iphone" || word.lower == "mobile" ||
+            word.lower == "smartphone")
+            return "phone";
+        if (word.lower == "tablet") return "tablet";
+    }
+    return {};
+}
+
+// A step written for either device speaks of the one the person has.
+std::string onDevice(std::string_view step, std::string_view device) {
+    std::string text(step);
+    if (device.empty()) return text;
+    for (std::string_view general : {"the tablet or phone", "the tablet", "the phone"}) {
+        for (std::size_t at = text.find(general); at != std::string::npos; at = text.find(general, at)) {
+            const std::size_t end = at + general.size();
+            if (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) {
+                at = end;
+                continue;
+            }
+            const std::string named = "the " + std::string(device);
+            text.replace(at, general.size(), named);
+            at += named.size();
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 HowTo knownSteps(std::string_view task) {
@@ -474,8 +505,9 @@ HowTo knownSteps(std::string_view task) {
     for (const Task& known : kTasks) {
         if (!std::all_of(known.groups.begin(), known.groups.end(), names)) continue;
         HowTo howTo;
-        for (std::string_view step : known.steps) howTo.steps.emplace_back(step);
-        howTo.caution = std::string(known.caution);
+        const std::string_view device = namedDevice(words);
+        for (std::string_view step : known.steps) howTo.steps.push_back(onDevice(step, device));
+        howTo.caution = onDevice(known.caution, device);
         return howTo;
     }
     return {};

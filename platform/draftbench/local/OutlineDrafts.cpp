@@ -95,8 +95,9 @@ std::string taskIn(const std::string& prompt) {
             return trimmed(task.substr(static_cast<std::size_t>(words[1].text.data() - task.data())));
         if (!words.empty() && (isPlural(words[0].lower) || isOneOf(words[0].lower, {"new", "someone", "anyone", "visitors"}))) return {};
     }
-    // "for the dog sitter": who the steps are for, not a task.
-    if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ")) {
+    // "for the dog sitter", "for a dogsitter": who the steps are for, not a task.
+    if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ") || lowerTask.starts_with("a ") ||
+        lowerTask.starts_with("an ")) {
         const std::vector<Word> words = wordsOf(task, 6);
         if (words.size() < 2 || !words[1].lower.ends_with("ing")) {
             if (lowerTask.find("routine") == std::string::npos && lowerTask.find("procedure") == std::string::npos) return {};
@@ -451,6 +452,10 @@ std::string instructionsDraft(const Writer& w) {
     const std::string task = taskIn(plan.prompt);
     std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ",", " - ", ". "});
     if (forWhom.empty()) forWhom = phraseAfter(plan.prompt, "steps for ", {":", " on ", ",", " - "});
+    // The sheet is for the one sitter who will read it: "For the dogsitter", not "For a dogsitter".
+    for (std::string_view article : {"a ", "an "}) {
+        if (lowerAscii(forWhom).starts_with(article)) forWhom = "the " + forWhom.substr(article.size());
+    }
     // "tonight's instructions": the prompt's own name for them.
     std::string named;
     if (const std::size_t at = lowerAscii(plan.prompt).find("'s instructions"); at != std::string::npos) {

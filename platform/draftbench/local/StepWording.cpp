@@ -47,6 +47,8 @@ bool isStepVerb(std::string_view lower) {
 // A short noun phrase with no number in it: "back door", "the tea urn", "price labels".
 bool isPlainThing(const std::vector<Word>& words) {
     if (words.empty() || words.size() > 4 || hasOwnVerb(words) || isStepVerb(words[0].lower)) return false;
+    // "he hides under the bed": a pronoun opens a sentence of its own, whatever verb follows.
+    if (isOneOf(words[0].lower, {"he", "she", "it", "they", "we", "i", "you"})) return false;
     return std::none_of(words.begin(), words.end(), [](const Word& word) {
         // "one pouch in the morning", "fresh water daily": an amount or a time makes it a step of its own, not a thing.
         return hasDigit(word.text) || isOneOf(word.lower, {"no", "not", "only", "never", "if", "when", "before", "after", "by", "at",

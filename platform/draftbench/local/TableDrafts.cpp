@@ -484,6 +484,21 @@ void shareObject(std::vector<NamedItem>& items, std::string& title) {
         for (const NamedItem& item : items) names.push_back(lowerAscii(item.name));
         title = capitalised(joined(names, " vs ") + " " + journey);
     }
+    // "Brompton C Line, Tern Vektron and Dahon Mariner D8 folding bikes": the kind after the last name is every row's.
+    const auto named = [](const NamedItem& item) { return startsUpper(item.name); };
+    if (std::all_of(items.begin(), items.end(), named)) {
+        const std::vector<Word> words = wordsOf(last, 12);
+        std::size_t kind = words.size();
+        while (kind > 1 && !startsUpper(words[kind - 1].text) && !hasDigit(words[kind - 1].text)) --kind;
+        const bool othersBare = std::all_of(items.begin(), items.end() - 1, [](const NamedItem& item) {
+            const std::vector<Word> words = wordsOf(item.name, 12);
+            return !words.empty() && (startsUpper(words.back().text) || hasDigit(words.back().text));
+        });
+        if (kind < words.size() && othersBare && isPlural(words.back().lower)) {
+            last = trimmed(last.substr(0, static_cast<std::size_t>(words[kind].text.data() - last.data())));
+            return;
+        }
+    }
     const std::size_t space = last.find(' ');
     if (space == std::string::npos || !lowerAscii(last.substr(0, space)).ends_with("ing")) return;
     const bool bare = std::all_of(items.begin(), items.end() - 1, [](const NamedItem& item) {
@@ -947,6 +962,14 @@ std::string itemTable(const Writer& w) {
         return budgetOutline(w, lines);
     }
     if (!comparison) return {};
+    // "electric or not": one column that answers yes or no, not a column named "Not".
+    std::vector<std::string>& asked = comparison->attributes;
+    for (std::size_t k = 1; k < asked.size(); ++k) {
+        if (!isOneOf(lowerAscii(asked[k]), {"not", "or not", "no"})) continue;
+        if (!asked[k - 1].ends_with('?')) asked[k - 1] += "?";
+        asked.erase(asked.begin() + static_cast<std::ptrdiff_t>(k));
+        --k;
+    }
     std::vector<std::string> remarks;
     // "tasks, owner, start date, end date": the columns asked for, the rows to fill.
     if (plain && comparison->attributes.empty() && comparison->items.size() >= 2 &&

@@ -126,6 +126,10 @@ const DraftCase kCases[] = {
      "heartfelt, under 2 minutes.",
      {"Mateo met Lucia at a salsa class he only joined because he lost a bet."}, {}, {"Start funny", "End heartfelt", "Under 2"}, false},
     {"A toast for a team dinner after finishing a hard project, light-hearted.", {"[A funny story"}, {}, {"Light-hearted"}, false},
+    // A note about the couple with no name takes "they"; "funny but ends sweet" is how to write it.
+    {"Write a toast for my parents' 40th wedding anniversary party. They met at a bus stop in Galway in 1984, have 3 kids and "
+     "5 grandkids, Dad still can't cook. About 2 minutes, funny but ends sweet.",
+     {"They have 3 kids and 5 grandkids.", "Dad still can't cook."}, {}, {"Funny but", "ends sweet", ". Have "}, false},
     // A premise told as "someone does something" is the story's event, in the past, with its detail.
     {"Story opening: a lighthouse keeper finds a letter addressed to her in a bottle, dated 1962.",
      {"she found a letter addressed to her in a bottle, dated 1962."}, {"**The Lighthouse Keeper**"}, {"Dated 1962", "finds"}, false},

@@ -190,6 +190,9 @@ const Case kCases[] = {
      {"**The evening closing routine at our shop**", "1. Count the till.", "4. Set the alarm code."}, {}, {"How to the"}, false},
     {"Write instructions for the dog sitter: walk Bruno at 8 and 6, one scoop of food twice a day, keep him off the sofa",
      {"**For the dog sitter**", "1. Walk Bruno at 8 and 6.", "3. Keep him off the sofa."}, {}, {"keep you"}, false},
+    // "a dogsitter" is the one who reads them; a note opening on "he" is a sentence of its own, not a thing kept somewhere.
+    {"instructions for a dogsitter: feed Bruno 2 cups dry food at 7am and 6pm, walk twice a day, he hides under the bed during storms",
+     {"**For the dogsitter**", "3. He hides under the bed during storms."}, {}, {"The he", "A dogsitter"}, false},
     // A piece with no verb of its own is more of the step before it, not a step.
     {"Numbered steps for nurses to log a medication error: open the incident form, enter the patient number, the drug, the "
      "dose given and the dose prescribed, and submit before the end of the shift",
@@ -222,6 +225,9 @@ const Case kCases[] = {
     // A video call on an iPad is a FaceTime call, on the iPad named, with no app to choose from a list.
     {"Step by step instructions for my mum on how to video call me on her new iPad. She's 78 and not techy.",
      {"1. Make sure the iPad is connected", "FaceTime app"}, {}, {"tablet or phone", "such as WhatsApp"}, false},
+    // The device named is the one the steps speak of.
+    {"Numbered instructions for my dad on how to video call me on WhatsApp from his Android phone. Keep each step very simple.",
+     {"1. Make sure the phone is connected", "in the phone's settings"}, {}, {"tablet"}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",

@@ -107,6 +107,9 @@ const Case kCases[] = {
     {"comparison table: Toyota Corolla vs Honda Civic vs Mazda 3, price, fuel economy, boot space, warranty",
      {"| | Price | Fuel economy | Boot space | Warranty |", "| Toyota Corolla |", "| Honda Civic |", "| Mazda 3 |"}, {},
      {"vs"}, true},
+    // "electric or not" is one yes-or-no column; the kind after the last model is every row's.
+    {"Compare the Brompton C Line, Tern Vektron and Dahon Mariner D8 folding bikes in a table: price, weight, gears, electric or not.",
+     {"| Electric? |", "| Dahon Mariner D8 |"}, {}, {"Not", "folding bikes |"}, true},
     {"Create a table of our three job candidates: Aylin Demir (7 yrs experience, Python, available March), Marco Rossi "
      "(4 yrs, Java and Python, available now), Ji-woo Park (10 yrs, Go, needs visa)",
      {"| | Experience | Skills | Available |", "| Aylin Demir | 7 yrs experience | Python | available March |",
