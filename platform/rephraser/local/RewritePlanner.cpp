@@ -941,9 +941,11 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         std::u16string& opening = pieces[spoken[0]].text;
         const std::size_t openingEnd = opening.find_last_not_of(u" \r\n\t") + 1;
         if (std::optional<std::u16string> greeted = greetingTheAddressed(std::u16string_view(opening).substr(0, openingEnd))) {
+            // A notice "To all parents:" thanks them for keeping to it; a note to the flatmates may be a
+            // grievance, which thanks would mock.
+            const bool notice = folded(opening).starts_with(u"to ");
             opening = *greeted + opening.substr(openingEnd);
-            // A notice to a group thanks them for keeping to it.
-            if (spoken.size() > 2 && !says(u"thank")) thankAtTheEnd(u" Thanks for your help!");
+            if (notice && spoken.size() > 2 && !says(u"thank")) thankAtTheEnd(u" Thanks for your help!");
             return;
         }
         if (!sentence || opensWithGreeting(first) || folded(first).starts_with(u"to ")) return;

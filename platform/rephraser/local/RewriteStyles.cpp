@@ -1397,6 +1397,17 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                 continue;
             }
             if (!u_isWhitespace(c)) endedInEmoji = false;
+            // "(about 35!!) The feedback ...": the stop goes after the bracket, where the sentence ends.
+            std::size_t after = at;
+            while (c == u'!' && after < text.size() && text[after] == u'!') ++after;
+            if (c == u'!' && after < text.size() && text[after] == u')') {
+                at = after + 1;
+                std::size_t next = at;
+                while (next < text.size() && u_isWhitespace(text[next]) != 0) ++next;
+                calm.push_back(u')');
+                if (next == text.size() || u_isupper(text[next]) != 0) calm.push_back(u'.');
+                continue;
+            }
             if (c != u'!') calm.append(text, start, at - start);
             else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
         }
