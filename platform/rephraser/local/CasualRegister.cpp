@@ -191,6 +191,11 @@ private:
             return true;
         }
         if (i > 0 && (isOneOf(at(i - 1), kNounMarkers) || isOneOf(at(i - 1), kDescribingWords))) {
+            // "from you guys" speaks to the readers: "you" says it.
+            if (at(i - 1) == u"you" && isOneOf(at(i), kPluralVocatives)) {
+                edit(i, i, u"");
+                return true;
+            }
             // "I trained the two new guys": people the sentence speaks of, not to ("the guys" is the team).
             if (at(i) == u"guys" && at(i - 1) != u"the") {
                 edit(i, i, u"people");

@@ -267,8 +267,8 @@ std::u16string withoutClosingKisses(std::u16string_view sentence) {
     if (length == 0 || length > kLongestKisses || (start > 0 && u_isalnum(sentence[start - 1]) != 0)) {
         return std::u16string(sentence);
     }
-    // A capital "X" may be a label ("Size X"), and a lone "x" opening the sentence is no kiss.
-    if (length == 1 && (sentence[start] == u'X' || start == 0)) return std::u16string(sentence);
+    // A capital "X" after a word may be a label ("Size X"); an "x" that is all the line says is a kiss.
+    if (length == 1 && start > 0 && sentence[start] == u'X') return std::u16string(sentence);
     std::u16string out(sentence.substr(0, start));
     while (!out.empty() && (out.back() == u' ' || out.back() == u',')) out.pop_back();
     // The sentence keeps the mark it ended with.

@@ -831,6 +831,26 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
             break;
         }
     }
+    // Thanks close the last sentence before the sign-off or the name under it, when that is not the first.
+    const auto thankAtTheEnd = [&](std::u16string_view thanks) {
+        const auto last = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            const std::u16string line = trimmedUtf16(pieces[k].text);
+            return !line.empty() && (line.back() == u'.' || line.back() == u'!');
+        });
+        if (last == spoken.rend() || *last == spoken[0]) return;
+        std::u16string& closing = pieces[*last].text;
+        closing.insert(closing.find_last_not_of(u" \r\n\t") + 1, thanks);
+    };
+    // A mishap on the reader's side comes with an apology, and the note thanks them for bearing with it.
+    for (const std::size_t k : spoken) {
+        std::u16string& piece = pieces[k].text;
+        const std::size_t end = piece.find_last_not_of(u" \r\n\t") + 1;
+        const std::optional<std::u16string> regretted = mishapRegretted(std::u16string_view(piece).substr(0, end));
+        if (!regretted) continue;
+        piece.replace(0, end, *regretted);
+        if (!says(u"thank")) thankAtTheEnd(u" Thanks for your patience!");
+        break;
+    }
     const std::u16string greeting = folded(parts[spoken[0]].corrected);
     const bool ownLine = hasLineBreak(pieces[spoken[0]].text);
     // A notice under its heading ("NOTICE TO PARENTS") reminds of its first rule and thanks for the help at its end.
@@ -845,15 +865,7 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         if (std::optional<std::u16string> reminded = asReminder(std::u16string_view(first).substr(0, end))) {
             first.replace(0, end, *reminded);
         }
-        // The last sentence before the sign-off or the name under it.
-        const auto last = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
-            const std::u16string line = trimmedUtf16(pieces[k].text);
-            return !line.empty() && (line.back() == u'.' || line.back() == u'!');
-        });
-        if (last != spoken.rend() && *last != spoken[0]) {
-            std::u16string& closing = pieces[*last].text;
-            closing.insert(closing.find_last_not_of(u" \r\n\t") + 1, u" Thanks for your help!");
-        }
+        thankAtTheEnd(u" Thanks for your help!");
         return;
     }
     // "Karen," alone on the first line greets her by name: "Hi Karen,".
@@ -929,20 +941,23 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         std::u16string& opening = pieces[spoken[0]].text;
         const std::size_t openingEnd = opening.find_last_not_of(u" \r\n\t") + 1;
         if (std::optional<std::u16string> greeted = greetingTheAddressed(std::u16string_view(opening).substr(0, openingEnd))) {
+            // A notice "To all parents:" thanks them for keeping to it; a note to the flatmates may be a
+            // grievance, which thanks would mock.
+            const bool notice = folded(opening).starts_with(u"to ");
             opening = *greeted + opening.substr(openingEnd);
+            if (notice && spoken.size() > 2 && !says(u"thank")) thankAtTheEnd(u" Thanks for your help!");
             return;
         }
-        // "To everyone on the 2nd floor: ..." says whom it is for already.
-        if (!(signedByName || isSignOff(lastLine)) || !sentence || opensWithGreeting(first) ||
-            folded(first).starts_with(u"to ")) {
-            return;
-        }
+        if (!sentence || opensWithGreeting(first) || folded(first).starts_with(u"to ")) return;
         std::size_t name = 0;
         while (name < opening.size() && (u_isalpha(opening[name]) != 0 || opening[name] == u' ')) ++name;
         const std::u16string_view addressed = std::u16string_view(opening).substr(0, name);
         const bool vocative = name > 0 && name < opening.size() && opening[name] == u',' && u_isupper(opening[0]) != 0 &&
                               static_cast<std::size_t>(std::count(addressed.begin(), addressed.end(), u' ')) < kMostNameWords &&
                               namesSomeone(addressed.substr(0, addressed.find(u' ')));
+        // "Jamie, the rent is due" greets Jamie whoever signs it; "To everyone on the 2nd floor: ..." says
+        // whom it is for already.
+        if (!vocative && !(signedByName || isSignOff(lastLine))) return;
         opening.insert(0, vocative ? u"Hi " : u"Hi there! ");
     };
     if (static_cast<std::size_t>(sentences) < kFewestSentences || !ownLine ||

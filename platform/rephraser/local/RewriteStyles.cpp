@@ -55,6 +55,10 @@ constexpr PhraseRule kPronounRules[] = {
     {"friday", "Friday"}, {"saturday", "Saturday"}, {"sunday", "Sunday"}, {"january", "January"},
     {"february", "February"}, {"april", "April"}, {"june", "June"}, {"july", "July"}, {"august", "August"},
     {"september", "September"}, {"october", "October"}, {"november", "November"}, {"december", "December"},
+    // "march" after a word that can only lead into a time is the month.
+    {"in march", "in March"}, {"by march", "by March"}, {"until march", "until March"}, {"since march", "since March"},
+    {"of march", "of March"}, {"early march", "early March"}, {"late march", "late March"}, {"mid march", "mid March"},
+    {"next march", "next March"}, {"last march", "last March"}, {"from march", "from March"},
 };
 
 // Contractions written without their apostrophe ("thats", "dont").
@@ -74,7 +78,8 @@ constexpr PhraseRule kBareContractions[] = {
     {"its started", "it's started"}, {"its happened", "it's happened"}, {"its kinda", "it's kinda"},
     {"its wrong", "it's wrong"}, {"its urgent", "it's urgent"}, {"its quite", "it's quite"}, {"its very", "it's very"},
     {"its pretty", "it's pretty"}, {"its ready", "it's ready"}, {"its done", "it's done"}, {"its working", "it's working"},
-    {"its getting", "it's getting"}, {"its due", "it's due"},
+    {"its getting", "it's getting"}, {"its due", "it's due"}, {"its about", "it's about"},
+    {"its around", "it's around"},
     // The other pronouns' contractions typed without the apostrophe; "hes" and "shes" are no words either.
     {"hed", "he'd"}, {"youd", "you'd"}, {"theyd", "they'd"}, {"itll", "it'll"}, {"youll", "you'll"},
     {"theyll", "they'll"}, {"youve", "you've"}, {"theyve", "they've"}, {"weve", "we've"}, {"hes", "he's"},
@@ -712,6 +717,9 @@ constexpr PhraseRule kFriendlyRules[] = {
     // Orders and demands become requests.
     {"can you", "Could you", S}, {"do you want", "Would you like", S}, {"i need your", "it'd be great to have your"},
     {"we need your", "it'd be great to have your"}, {"you must", "you'll need to"},
+    // "by Friday or we can't process it" threatens; the same need is friendlier said as its purpose.
+    {"or we can't", "so that we can"}, {"or we cannot", "so that we can"}, {"or i can't", "so that I can"},
+    {"or i cannot", "so that I can"}, {"or we won't be able to", "so that we can"},
     {"you are required to", "you'll need to"}, {"please note that", "just a heads-up:"},
     {"please ensure that", "could you make sure that"}, {"please ensure", "could you make sure"},
 
@@ -902,6 +910,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"prob", "probably"}, {"ur still ok for", "you are still happy for"}, {"ur still", "you are still"}, {"ur ok", "you are available"}, {"ur free", "you are free"},
     {"ur around", "you are available"}, {"ur busy", "you are busy"}, {"ur coming", "you are coming"},
     // A letter to no one in particular opens with the stock formal greeting.
+    {"dear whoever", "Dear Sir or Madam", S}, {"to whoever it may concern", "To whom it may concern", S},
     {"to whoever reads these .", "To whom it may concern,", S}, {"to whoever reads this .", "To whom it may concern,", S},
     {"to whoever reads these", "To whom it may concern", S}, {"to whoever reads this", "To whom it may concern", S},
     {"a total nightmare", "a serious problem"}, {"total nightmare", "a serious problem"},
@@ -1393,6 +1402,17 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                 continue;
             }
             if (!u_isWhitespace(c)) endedInEmoji = false;
+            // "(about 35!!) The feedback ...": the stop goes after the bracket, where the sentence ends.
+            std::size_t after = at;
+            while (c == u'!' && after < text.size() && text[after] == u'!') ++after;
+            if (c == u'!' && after < text.size() && text[after] == u')') {
+                at = after + 1;
+                std::size_t next = at;
+                while (next < text.size() && u_isWhitespace(text[next]) != 0) ++next;
+                calm.push_back(u')');
+                if (next == text.size() || u_isupper(text[next]) != 0) calm.push_back(u'.');
+                continue;
+            }
             if (c != u'!') calm.append(text, start, at - start);
             else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
         }

@@ -65,8 +65,30 @@ bool standsAlone(std::u16string_view rest) {
     return isOneOf(kSubjectOpenings, word) || (u_isupper(rest.front()) != 0 && word != u"i");
 }
 
+// Frames that only say the reader should know what follows; whatever they run
+// on with up to a colon ("Just so everyone is aware, and I know this has
+// caused confusion, so ...: from now on ...") is part of them.
+constexpr std::array<std::u16string_view, 9> kNoticeFrames = {
+    u"just so everyone is aware", u"just so everyone knows", u"just so you are aware", u"just so you're aware",
+    u"just so you all know", u"just so you know", u"so everyone is aware", u"for everyone's information",
+    u"for your information"};
+
 std::u16string_view withoutOpeningComment(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
+    for (const std::u16string_view frame : kNoticeFrames) {
+        if (!lower.starts_with(frame) || lower.size() <= frame.size() ||
+            (lower[frame.size()] != u',' && lower[frame.size()] != u':')) {
+            continue;
+        }
+        constexpr std::size_t kShortestNews = 12;
+        const std::size_t colon = sentence.find(u": ", frame.size());
+        if (colon != std::u16string_view::npos) {
+            const std::u16string_view news = trimmedFront(sentence.substr(colon + 1));
+            if (news.size() >= kShortestNews) return news;
+        }
+        const std::u16string_view rest = trimmedFront(sentence.substr(frame.size()));
+        if (standsAlone(rest)) return rest;
+    }
     for (const std::u16string_view frame : kAnnouncingFrames) {
         if (lower.starts_with(frame) && standsAlone(sentence.substr(frame.size()))) return sentence.substr(frame.size());
     }

@@ -555,6 +555,15 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 checker_.wordLists().commonness(basalis::toUtf8(folded(*fix))).value_or(100) > kSentenceStartCommonness) {
                 fix = capitalizedFirst(word);
             }
+            // Asked or told to do something, a known name in lower case is a person ("can jen cover my 9am"),
+            // never a word one slip away ("men"); a slip into a function word ("can yu") is still mended.
+            static constexpr std::array<std::u16string_view, 11> kBeforeAPerson = {u"can", u"could", u"will", u"would", u"should",
+                                                                     u"did", u"does", u"has", u"ask", u"tell", u"cc"};
+            if (!startsUppercase(word) && w > 0 && entry.followsWordDirectly &&
+                contains(kBeforeAPerson, words_[w - 1].folded) && !(fix && contains(kEnglishFunctionWords, folded(*fix))) &&
+                checker_.wordLists().isProperName(basalis::toUtf8(entry.folded))) {
+                fix = capitalizedFirst(word);
+            }
             // With no fix, or none but the word itself, there is nothing to offer.
             if (!fix) continue;
             if (entry.startsSentence) *fix = capitalizedFirst(*fix);

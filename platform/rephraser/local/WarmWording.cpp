@@ -353,6 +353,31 @@ std::optional<std::u16string> faultSoftened(std::u16string_view sentence) {
     return introduced(u"It looks like ", sentence);
 }
 
+std::optional<std::u16string> mishapRegretted(std::u16string_view sentence) {
+    if (!sentence.ends_with(u'.')) return std::nullopt;
+    const std::u16string lower = folded(sentence);
+    static constexpr std::u16string_view kSoftened[] = {u"sorry", u"unfortunately", u"afraid", u"apolog"};
+    static constexpr std::u16string_view kMishaps[] = {
+        u" is delayed", u" has been delayed", u" is broken", u" is cancelled", u" is canceled", u" has been cancelled",
+        u" has been canceled", u" is out of order", u" is closed", u" is not working", u" isn't working"};
+    if (containsAny(lower, kSoftened) || !containsAny(lower, kMishaps)) return std::nullopt;
+    static constexpr std::u16string_view kOpenings[] = {u"your ", u"the ", u"our ", u"this ", u"these ", u"my "};
+    if (std::ranges::any_of(kOpenings, [&](std::u16string_view word) { return lower.starts_with(word); })) {
+        return introduced(u"Sorry, ", sentence);
+    }
+    // A notice's headline drops the article before a thing and its place ("Printer on 2nd floor is broken").
+    const std::size_t first = lower.find(u' ');
+    if (first == std::u16string::npos) return std::nullopt;
+    const std::string word = basalis::toUtf8(lower.substr(0, first));
+    static constexpr std::u16string_view kAfterAThing[] = {u"on ", u"in ", u"at ", u"by "};
+    const std::u16string_view rest = std::u16string_view(lower).substr(first + 1);
+    if (!WordLists::shared().commonness(word) ||
+        std::ranges::none_of(kAfterAThing, [&](std::u16string_view next) { return rest.starts_with(next); })) {
+        return std::nullopt;
+    }
+    return u"Sorry, the " + lower.substr(0, first) + std::u16string(sentence.substr(first));
+}
+
 std::optional<std::u16string> asReminder(std::u16string_view sentence) {
     static constexpr std::u16string_view kSoftened[] = {u"sorry", u"unfortunately", u"afraid", u"reminder", u"please",
                                                         u"thank"};

@@ -22,6 +22,12 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
 // softened already. A text softens only its first such sentence.
 std::optional<std::u16string> faultSoftened(std::u16string_view sentence);
 
+// `sentence` with regret when it reports a mishap on the reader's side ("Your
+// order is delayed." is "Sorry, your order is delayed."; "Printer on 2nd floor
+// is broken." is "Sorry, the printer on 2nd floor is broken."); nullopt when it
+// reports none or is softened already.
+std::optional<std::u16string> mishapRegretted(std::u16string_view sentence);
+
 // The first rule of a notice put as a reminder ("Pick-up is at 3:15pm." is
 // "Just a reminder that pick-up is at 3:15pm."); nullopt when it is no plain
 // statement or opens with a name.

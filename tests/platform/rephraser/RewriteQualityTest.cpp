@@ -1669,6 +1669,11 @@ TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
 // well-wish went leads into the next sentence.
 TEST(RewriteQuality, ConciseCutsTheFramesOfEverydayMail) {
     expectRewrites({
+        // A frame that only asks the reader to take note goes whole, with whatever it runs on with up to its colon.
+        {RewriteType::concise,
+         "Just so you are aware, and I realise this has been mentioned before, so apologies for repeating myself: the "
+         "car park will be closed all day on Saturday for resurfacing. Please park on Mill Lane instead.",
+         "The car park will be closed all day on Saturday for resurfacing. Please park on Mill Lane instead."},
         {RewriteType::concise,
          "Hi Tom, as you probably already know, the server will be going down for maintenance on Saturday night from 11pm.",
          "Hi Tom, the server will go down for maintenance on Saturday night from 11pm."},
@@ -1943,6 +1948,34 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "The laptop you sold me is faulty. Could you fix it or refund me? Otherwise, I will leave a bad review."},
         {RewriteType::professional, "Still waiting on the quote from Harlow Builders. Chase them pls",
          "I am still waiting on the quote from Harlow Builders. Could you chase them, please?"},
+        // A mishap on the reader's side is regretted and their patience thanked; a headline's thing takes its article.
+        {RewriteType::friendly,
+         "Your flight is delayed. New departure time is 18:40. Gate will be announced later.",
+         "Sorry, your flight is delayed. New departure time is 18:40. Gate will be announced later. Thanks for your "
+         "patience!"},
+        {RewriteType::friendly, "Kitchen on 3rd floor is closed. Use the one downstairs. Cleaners coming Friday.",
+         "Sorry, the kitchen on 3rd floor is closed. Could you use the one downstairs? Cleaners coming Friday. Thanks "
+         "for your patience!"},
+        // A threat of what happens otherwise is said as what the request is for.
+        {RewriteType::friendly, "Send the signed lease by Monday or we can't hold the flat. Scan is fine.",
+         "Could you send the signed lease by Monday so that we can hold the flat? Scan is fine. Thanks!"},
+        // A reader named at the start is greeted, signed or not; a notice to a group thanks them.
+        {RewriteType::friendly, "Sam, the bins go out tonight. It's your turn. Don't forget again.",
+         "Hi Sam, the bins go out tonight. It's your turn. Please don't forget again."},
+        {RewriteType::friendly,
+         "To all residents: Bins go out on Tuesday night. Recycling goes in the blue bin. Bulky items need a booking.",
+         "Hello to all residents! Bins go out on Tuesday night. Recycling goes in the blue bin. Bulky items need a "
+         "booking. Thanks for your help!"},
+        // "you guys" is "you", a letter to no one known is to Sir or Madam, the month has its capital, and a
+        // name typed in lower case stays the name.
+        {RewriteType::professional,
+         "Dear whoever, I paid you guys for two tickets in march and only got one. Please send the second.",
+         "Dear Sir or Madam, I paid you for two tickets in March and only got one. Please send the second."},
+        {RewriteType::professional, "hi mr patel, i cant make the 2pm today, can jen take it instead? thanks",
+         "Hello Mr Patel, I cannot make the 2pm today, can Jen take it instead? Thank you."},
+        // Exclamation marks in brackets go, and the stop of the sentence they ended comes after the bracket.
+        {RewriteType::professional, "the party was great (we had 40 people!) and everyone stayed late. thanks for organising",
+         "The party was great (we had 40 people). Everyone stayed late. Thank you for organising."},
         // A signed note greets its reader and thanks for the favour it asks, wherever it asks it.
         {RewriteType::friendly, "Jake, you forgot to lock the shed last night. Lock it every evening.\nDad",
          "Hi Jake, you forgot to lock the shed last night. Could you lock it every evening? Thanks!\nDad"},

@@ -76,6 +76,7 @@ TEST(DroppedSubjects, KissesGoFromTheEndOnly) {
         {"Miss you, call me soon xx", "Miss you, call me soon"},
         {"Love you lots xxx.", "Love you lots."},
         {"Xx", ""},
+        {"x", ""},
         {"Speak soon, xx", "Speak soon"},
         // Letters of a word, a sign-off's single kiss, or a capital label stay.
         {"Ask for Max", "Ask for Max"},
