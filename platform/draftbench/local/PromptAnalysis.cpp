@@ -1267,18 +1267,20 @@ void readSender(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
-        const bool originOfThing = w == "from" && i > 0 &&
+        // "... ran the warehouse. From Colin": a sentence that starts with "from" says nothing of the word before it.
+        const bool follows = i > 0 && !words[i].startsSentence;
+        const bool originOfThing = w == "from" && follows &&
                                    isOneOf(words[i - 1].lower, {"offer", "offers", "invitation", "gift", "present",
                                                                 "proposal", "request", "feedback", "package", "order",
                                                                 "quote", "call", "visit", "news", "help", "support"});
         if (originOfThing) continue;
         // "the train from Leeds", "a refund from GreenFly for ...": a place or a company, not who signs.
-        const bool travel = w == "from" && i > 0 &&
+        const bool travel = w == "from" && follows &&
                             isOneOf(words[i - 1].lower, {"train", "flight", "bus", "plane", "ferry", "trip", "refund",
                                                          "back", "parcel", "delivery", "letter", "email", "message"});
         // "the engineer is from Heatwise", "flight SW 418 from Porto", "a blender from Kitchenly": where
         // someone or something comes from. Only a message, a card or wishes are from whoever signs.
-        const bool origin = w == "from" && i > 0 &&
+        const bool origin = w == "from" && follows &&
                             (isOneOf(words[i - 1].lower, {"is", "are", "was", "were", "be", "been", "comes", "came",
                                                           "arrived", "ordered", "bought", "purchased", "delivered",
                                                           // "a logo project from Moss & Fern": what they offered is theirs.
@@ -1307,10 +1309,13 @@ void readSender(const Words& words, Facts& facts) {
                 facts.sender = name;
                 return;
             }
-        } else if (w == "name" && at + 1 < words.size() && words[at].lower == "is" && i > 0 &&
-                   words[i - 1].lower == "my") {
-            if (auto name = nameAt(words, at + 1)) facts.sender = name;
-            return;
+        } else if (w == "name" && i > 0 && words[i - 1].lower == "my") {
+            // "my name is Carol Wright", and in a note "my name Carol Wright".
+            if (words[at].lower == "is") ++at;
+            if (auto name = at < words.size() ? nameAt(words, at) : std::nullopt) {
+                facts.sender = name;
+                return;
+            }
         }
     }
 }

@@ -16,7 +16,7 @@ bool isStyleWord(const std::string& word) {
                           "heartfelt", "personal", "polite", "formal", "professional", "respectful", "businesslike",
                           "serious", "firm", "clear", "direct", "honest", "sweet", "longer", "detailed", "upbeat",
                           "apologetic", "grateful", "low-key", "more", "less", "a", "not", "under", "to", "nice",
-                          "tactful", "calm", "neutral", "official"});
+                          "tactful", "calm", "neutral", "official", "cosy", "cozy"});
 }
 
 // How a text should not sound, said after "not", "nothing" or "no": "not cringey", "nothing religious", "no
@@ -84,8 +84,16 @@ bool readStyle(const std::vector<Word>& words, StyleRequests& style) {
     // "say it nicely", "word it politely".
     const bool sayIt = isOneOf(first, {"say", "word", "phrase", "put", "write", "ask", "do"}) && next == "it" &&
                        k + 2 < words.size() && isMannerAdverb(words[k + 2].lower) && k + 3 == words.size();
+    // "Cosy tone.", "Playful, cheeky tone.": a few words naming the tone.
     const bool toned = (first == "use" && isOneOf(next, {"a", "an"})) || first == "tone" ||
-                       (first == "in" && isOneOf(next, {"a", "an"}) && words.back().lower == "tone");
+                       (first == "in" && isOneOf(next, {"a", "an"}) && words.back().lower == "tone") ||
+                       (words.size() - k <= 4 && words.back().lower == "tone");
+    // "Thnks.", "Thanks in advance!": said to whoever writes the text, never part of it.
+    if (std::all_of(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"thanks", "thank", "you", "thx", "thnx", "thnks", "thanx", "ty", "tysm", "so",
+                                        "much", "in", "advance", "a", "lot", "cheers", "x", "xx"});
+        }))
+        return true;
     // "Short and sweet.", "Warm but brief please.", "Professional tone.", "Not cringey please.": style words and
     // nothing else ("Short notice, sorry." is news).
     const bool bare = saysOnlyTone(words, k);
@@ -105,7 +113,7 @@ bool readStyle(const std::vector<Word>& words, StyleRequests& style) {
             if (isOneOf(word, {"long", "wordy", "rambling", "waffly", "detailed"})) style.length = Length::brief;
         } else if (isOneOf(word, {"friendly", "friendlier", "casual", "warmer", "warm", "relaxed", "informal", "fun",
                                   "playful", "cheerful", "enthusiastic", "festive", "upbeat", "lighter", "light", "warmly",
-                                  "casually"}))
+                                  "casually", "cosy", "cozy"}))
             style.tone = Tone::friendly;
         else if (isOneOf(word, {"short", "shorter", "brief", "concise", "succinct", "under", "briefly"}) ||
                  (word == "no" && at + 1 < words.size() && words[at + 1].lower == "more"))

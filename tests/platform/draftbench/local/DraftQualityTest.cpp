@@ -105,6 +105,11 @@ const Case kCases[] = {
      {"\nBrightwell Partners"}},
     {"Respond to my neighbour's text asking to borrow our drill. Yes, I'll drop it round tonight.", {"Hi,"}, {"[Recipient"}},
     {"Answer my colleague's question about the rota: I'm on the late shift on Friday.", {"[Colleague's Name]"}, {"[Recipient"}},
+    // A signature of its own sentence after a full stop, or a name given as a note, signs the text.
+    {"Thank the volunteers who ran the cake stall at the school fete. We raised £480 for the library. From Aisha, fete organiser.",
+     {"\nAisha"}, {"[Your Name]"}},
+    {"Email the surgery asking for a repeat prescription of my eye drops, my name Tom Price, DOB 03/04/1975.",
+     {"\nTom Price"}, {"[Your Name]"}},
     {"Write a cover letter for a junior data analyst position at Northwind",
      {"apply for the junior data analyst position at Northwind", "Yours sincerely,"}, {"Dear [Recipient"}},
     // "Verse" in a shop's name asks for no verse.

@@ -113,6 +113,11 @@ TEST(DraftRegister, StyleSentencesAreReadAndTheMessageKept) {
          {"it took 9 months"}},
         {"Ask the landlord to fix the boiler. Don't be pushy.", "Ask the landlord to fix the boiler.", {}, {}, {}},
         {"Chase Dan for the deposit. don't make it sound desperate", "Chase Dan for the deposit.", {}, {}, {}},
+        // A tone named in a few words, and thanks to whoever writes the text.
+        {"Post for my bakery's spring menu. Cosy tone.", "Post for my bakery's spring menu.", Tone::friendly, {}, {}},
+        {"Post for the shop's sale. Playful, cheeky tone.", "Post for the shop's sale.", Tone::friendly, {}, {}},
+        {"msg the group the hike is off. thnks", "msg the group the hike is off.", {}, {}, {}},
+        {"Tell Omar the keys are under the mat. Thanks so much!", "Tell Omar the keys are under the mat.", {}, {}, {}},
     };
     for (const Case& c : kStyles) {
         const StyleRequests style = styleRequestsOf(c.prompt);
