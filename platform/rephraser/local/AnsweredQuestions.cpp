@@ -133,6 +133,18 @@ std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std:
         sentence.starts_with("Yes, ")) {
         return "Yes, " + lower + ". " + capitalized(sentence.substr(5));
     }
+    // "Yes, very" grades the yes, not the sentence: "Yes, very much so. I’m still interested."
+    static constexpr auto kDegrees = std::to_array<std::string_view>({"very", "very much", "really", "very much so", "so much"});
+    if (said == kYes && isOneOf(lower, kDegrees) && sentence.starts_with("Yes, ")) {
+        return "Yes, very much so. " + capitalized(sentence.substr(5));
+    }
+    // "No, not this year" narrows a no that is already said: "I would not consider standing this year."
+    static constexpr auto kNarrowing = std::to_array<std::string_view>(
+        {"this", "next", "now", "yet", "today", "tonight", "tomorrow", "until", "before", "on", "at", "right", "for"});
+    if (said == kNo && lower.starts_with("not ") && isOneOf(bareWord(lower.substr(4, lower.find(' ', 4) - 4)), kNarrowing) &&
+        sentence.size() > 1 && sentence.back() == '.') {
+        return sentence.substr(0, sentence.size() - 1) + " " + added.substr(4) + ".";
+    }
     if (sentence.empty() || sentence.back() != '.') return std::nullopt;
     return sentence.substr(0, sentence.size() - 1) + ", " + added + ".";
 }
@@ -319,6 +331,8 @@ std::string availabilitySentence(const std::optional<std::string>& proposed, con
         return proposed ? "I\u2019m afraid I\u2019m not available " + withPreposition(*proposed) + "."
                         : "I\u2019m afraid I\u2019m not available at the moment.";
     }
+    // "Tomorrow after 6 is fine" says it all as typed.
+    if (isStatement(answer)) return sentenceOf(trimmed(answer));
     return sentenceOf("I\u2019m available " + withPreposition(trimmed(answer)));
 }
 

@@ -458,6 +458,24 @@ std::optional<std::string> kindDescribed(const std::vector<std::string>& words, 
     return (plural ? "" : vowel ? "an " : "a ") + described + " " + thing;
 }
 
+// Whether a typed answer opens with a count: "two", "about 40", "just the one"; "just me" counts no number.
+bool countsSomething(const std::string& typed) {
+    static constexpr auto kCountWords = std::to_array<std::string_view>(
+        {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "twenty",
+         "thirty", "forty", "fifty", "hundred", "a", "an", "both", "all", "none", "no", "several", "a few", "few",
+         "dozen", "half", "single", "couple", "many", "most"});
+    static constexpr auto kLeadingHedges = std::to_array<std::string_view>(
+        {"just", "only", "about", "around", "roughly", "maybe", "probably", "approximately", "the", "at", "least",
+         "up", "to", "over", "under", "nearly", "almost", "possibly"});
+    for (const std::string& word : splitOn(lowercase(typed), ' ')) {
+        const std::string bare = bareWord(word);
+        if (isOneOf(bare, kLeadingHedges)) continue;
+        return isOneOf(bare, kCountWords) ||
+               std::any_of(bare.begin(), bare.end(), [](unsigned char c) { return std::isdigit(c); });
+    }
+    return false;
+}
+
 // A count typed with who it takes in: "4 including me" is the count "4" and "including me", "7 with Tom's
 // brother" the count "7" and "with Tom's brother".
 std::pair<std::string, std::string> countAndWhoItTakesIn(const std::string& answer) {
@@ -470,6 +488,11 @@ std::pair<std::string, std::string> countAndWhoItTakesIn(const std::string& answ
         if (const auto found = lower.find(phrase); found != std::string::npos && found > 0 && found < at) at = found;
     }
     if (lower.ends_with(" me included")) at = std::min(at, lower.size() - std::string_view(" me included").size());
+    // "Two, me and my partner": who they are, after the comma.
+    if (const std::size_t comma = lower.find(", "); at == std::string::npos && comma != std::string::npos &&
+                                                    countsSomething(answer.substr(0, comma))) {
+        return {answer.substr(0, comma), trimmed(std::string_view(answer).substr(comma + 2))};
+    }
     if (at == std::string::npos) return {answer, ""};
     std::string count = trimmed(std::string_view(answer).substr(0, at));
     while (!count.empty() && (count.back() == ',' || count.back() == '(')) count.pop_back();
@@ -1608,6 +1631,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     // "How many people are coming?": "Three people are coming."; "two adults and a baby" names its own.
     if (asking == "how" && auxiliary >= 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+        // "Just me, no plus-one" to "How many of you are bringing a plus-one?" gives no count to frame.
+        if (!countsSomething(answer)) return sentenceOf(answer);
         return countedAnswer(words, *auxiliary, answer);
     }
     if (!auxiliary) {

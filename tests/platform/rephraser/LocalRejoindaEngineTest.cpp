@@ -953,6 +953,13 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        // A degree grades the yes; a no narrowed to a time keeps one negation.
+        {"Are you still interested?", "Yes, very", "Yes, very much so. I\u2019m still interested."},
+        {"Would you consider standing?", "No, not this year", "Unfortunately, I wouldn\u2019t consider standing this year."},
+        // A count with who it is, after a comma; no count at all is said as typed.
+        {"How many people would be living there?", "Two, me and my partner",
+         "Two people, me and my partner, would be living there."},
+        {"How many of you are bringing a plus-one?", "Just me, no plus-one", "Just me, no plus-one."},
         // A pronoun after the question's verb names what was asked for: another answer may come before it.
         {"Could you also send us two references from similar projects?", "Yes, I'll send them by Thursday",
          "Yes, I'll send you two references from similar projects by Thursday."},
@@ -1112,6 +1119,8 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
         // Without an answer about the day, the pick is said on its own.
         {nullptr, "Thursday", "Thursday works for me."},
         {nullptr, "Not available", "I\u2019m afraid I\u2019m not available on Thursday."},
+        // A typed time that is already a sentence is not framed again.
+        {nullptr, "Friday after 6 is fine", "Friday after 6 is fine."},
     };
     // A question that does not name the day is still answered with it.
     const std::string unnamed = "We're having the team dinner on Thursday at 7 pm. Can you join us?";
