@@ -1973,9 +1973,9 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "Dear Sir or Madam, I paid you for two tickets in March and only got one. Please send the second."},
         {RewriteType::professional, "hi mr patel, i cant make the 2pm today, can jen take it instead? thanks",
          "Hello Mr Patel, I cannot make the 2pm today, can Jen take it instead? Thank you."},
-        // Exclamation marks in brackets go, and the stop of the sentence they ended comes after the bracket.
+        // Exclamation marks in brackets go; an aside in the middle of a sentence leaves the sentence whole.
         {RewriteType::professional, "the party was great (we had 40 people!) and everyone stayed late. thanks for organising",
-         "The party was great (we had 40 people). Everyone stayed late. Thank you for organising."},
+         "The party was great (we had 40 people) and everyone stayed late. Thank you for organising."},
         // A signed note greets its reader and thanks for the favour it asks, wherever it asks it.
         {RewriteType::friendly, "Jake, you forgot to lock the shed last night. Lock it every evening.\nDad",
          "Hi Jake, you forgot to lock the shed last night. Could you lock it every evening? Thanks!\nDad"},
